@@ -1,0 +1,140 @@
+// The servers a link may point at: the list AllowedServers, or the servers already in the settings.
+#include <gtest/gtest.h>
+
+#include "app/IniFile.h"
+#include "launcher/LaunchLink.h"
+#include "launcher/LaunchOptions.h"
+#include "launcher/ServerAddress.h"
+#include "tests/support/TempFolder.h"
+
+namespace {
+
+TEST(ServerAddress, ReadsSchemeHostAndPortStrictly)
+{
+    struct Case {
+        const char* address;
+        bool pathOptional;
+        const char* server; // nullptr: not a server address
+    } cases[] = {
+        {"https://Serveur.Example/kelvaro/", false, "https://serveur.example:443"},
+        {"http://127.0.0.1:8080/", false, "http://127.0.0.1:8080"},
+        {"HTTP://photos.example/voimages/", false, "http://photos.example:80"},
+        {"http://[::1]:9000/x", false, "http://[::1]:9000"},
+        {"https://serveur.example", true, "https://serveur.example:443"},
+        {"https://serveur.example", false, nullptr},
+        {"https://serveur.example?x=1", true, nullptr},
+        {"https://serveur.example@evil.example/", false, nullptr},
+        {"https://serveur.example:443@evil.example/", false, nullptr},
+        {"https://serveur.example\\@evil.example/", false, nullptr},
+        {"https://serveur%2Eexample/", false, nullptr},
+        {"https://serveur.example:/", false, nullptr},
+        {"https://serveur.example:65536/", false, nullptr},
+        {"https://serveur.example:8a/", false, nullptr},
+        {"https:///chemin", false, nullptr},
+        {"file:///etc/passwd", false, nullptr},
+        {"//serveur.example/", false, nullptr},
+        {"serveur.example/", false, nullptr},
+        {"", true, nullptr},
+    };
+    for (const Case& c : cases) {
+        const auto server = serverOf(c.address, c.pathOptional);
+        if (c.server) {
+            ASSERT_TRUE(server) << c.address;
+            EXPECT_EQ(server->text(), c.server) << c.address;
+        } else {
+            EXPECT_FALSE(server) << c.address;
+        }
+    }
+}
+
+TEST(ServerAddress, TheDeploymentListIsCheckedWhenWritten)
+{
+    std::string error;
+    const auto list =
+        parseServerList(" https://a.example/;http://b.example:8080, ftp://c.example ", error);
+    ASSERT_TRUE(list) << error;
+    ASSERT_EQ(list->size(), 3u);
+    EXPECT_EQ((*list)[1].text(), "http://b.example:8080");
+    EXPECT_FALSE(parseServerList("https://a.example/;b.example", error));
+    EXPECT_EQ(error, "« b.example » n'est pas une adresse de serveur (schéma://serveur[:port])");
+
+    EXPECT_TRUE(parseLaunchOptions({"--deploy", "AllowedServers=https://a.example/"}, error));
+    EXPECT_TRUE(parseLaunchOptions({"--deploy", "AllowedServers="}, error));
+    EXPECT_FALSE(parseLaunchOptions({"--deploy", "AllowedServers=a.example"}, error));
+    EXPECT_NE(error.find("AllowedServers : « a.example »"), std::string::npos) << error;
+}
+
+struct ServerCase {
+    const char* allowedServers; // section Deployment
+    const char* baseHRef;       // section Options
+    const char* urlImages;      // section Options
+    const char* link;
+    std::string refusal; // empty: accepted
+};
+
+std::string notAllowed(const char* server, const char* key)
+{
+    return std::string("le serveur « ") + server + " » du paramètre « " + key +
+           " » n'est pas autorisé (liste AllowedServers de la section Deployment)";
+}
+
+std::string notAnAddress(const char* key, const char* value)
+{
+    return std::string("la valeur du paramètre « ") + key + " », « " + value +
+           " », n'est pas une adresse de serveur (schéma://serveur[:port]/…)";
+}
+
+TEST(LaunchLink, PointsOnlyAtAllowedServers)
+{
+    const char* list = "https://kelvaro.example/;http://photos.example:8080";
+    const ServerCase cases[] = {
+        {list, "", "", "kelvaro:ouvrir?BaseHRef=https://kelvaro.example/kelvaro/", ""},
+        {list, "", "", "kelvaro:ouvrir?BaseHRef=https%3A%2F%2FKELVARO.example%3A443%2Fx%2F", ""},
+        {list, "", "", "kelvaro:ouvrir?URLImages=http://photos.example:8080/voimages/&idTVO=3", ""},
+        {list, "", "", "kelvaro:ouvrir?HttpRoot=&BaseHRef=", ""},
+        {list, "", "", "kelvaro:ouvrir?idTVO=3&BaseHRef=http://kelvaro.example/",
+         notAllowed("http://kelvaro.example:80", "BaseHRef")},
+        {list, "", "", "kelvaro:ouvrir?URLImages=http://photos.example:8081/voimages/",
+         notAllowed("http://photos.example:8081", "URLImages")},
+        {list, "https://evil.example/", "", "kelvaro:ouvrir?HttpRoot=https://evil.example/",
+         notAllowed("https://evil.example:443", "HttpRoot")},
+        {list, "", "", "kelvaro:ouvrir?BaseHRef=https://kelvaro.example@evil.example/",
+         notAnAddress("BaseHRef", "https://kelvaro.example@evil.example/")},
+        {list, "", "", "kelvaro:ouvrir?BaseHRef=https://kelvaro.example",
+         notAnAddress("BaseHRef", "https://kelvaro.example")},
+        {list, "", "", "kelvaro:ouvrir?URLImages=file:///home/",
+         notAnAddress("URLImages", "file:///home/")},
+        // An empty list: the servers already in the settings file, and no other.
+        {"", "http://127.0.0.1:8080/", "http://img.example/voimages/",
+         "kelvaro:ouvrir?BaseHRef=http://127.0.0.1:8080/autre/&URLImages=http://img.example/x/",
+         ""},
+        {" ; ", "http://127.0.0.1:8080/", "", "kelvaro:ouvrir?BaseHRef=http://127.0.0.1:9090/",
+         notAllowed("http://127.0.0.1:9090", "BaseHRef")},
+        // A link never adds a server, not even for its other addresses.
+        {"", "", "", "kelvaro:ouvrir?BaseHRef=http://a.example/&URLImages=http://a.example/img/",
+         notAllowed("http://a.example:80", "BaseHRef")},
+        // The list replaces the servers of the settings file.
+        {list, "http://127.0.0.1:8080/", "", "kelvaro:ouvrir?BaseHRef=http://127.0.0.1:8080/",
+         notAllowed("http://127.0.0.1:8080", "BaseHRef")},
+        {"kelvaro.example", "", "", "kelvaro:ouvrir?idTVO=1",
+         "la liste AllowedServers de la section Deployment est fausse : « kelvaro.example » "
+         "n'est pas une adresse de serveur (schéma://serveur[:port])"},
+    };
+    for (const ServerCase& c : cases) {
+        TempFolder folder;
+        const std::string settings = folder.file("TAXKelvaro.ini");
+        iniWrite(settings, "Deployment", "AllowedServers", c.allowedServers);
+        iniWrite(settings, "Options", "BaseHRef", c.baseHRef);
+        iniWrite(settings, "Options", "URLImages", c.urlImages);
+        std::string error;
+        const auto accepted = acceptLaunchLink(c.link, settings, error);
+        if (!c.refusal.empty()) {
+            EXPECT_FALSE(accepted) << c.link;
+            EXPECT_EQ(error, c.refusal) << c.link;
+        } else {
+            EXPECT_TRUE(accepted) << c.link << " : " << error;
+        }
+    }
+}
+
+} // namespace
